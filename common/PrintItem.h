@@ -12,6 +12,7 @@ public:
     PrintItem(const char* utf8Text) : text_(QString::fromUtf8(utf8Text)) {}
     PrintItem(const QString& text) : text_(text) {}
     PrintItem(Integer number) : text_(numberText(number)) {}
+    PrintItem(double number) : text_(numberText(number)) {}
     PrintItem(const VARIANT& value);
 
     const QString& text() const { return text_; }

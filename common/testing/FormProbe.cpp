@@ -25,7 +25,14 @@ void typeInto(Form& form, const char* boxName, const QString& text)
     QTest::mouseClick(box, Qt::LeftButton);
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
+    for (const QChar c : text) {
+        // Qt Test maps only ASCII characters to keys; others arrive as the text
+        // of a key the keyboard has no code for, as from an input method.
+        if (c.unicode() < 0x80)
+            QTest::keyClick(box, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 QString textOf(const Form& form, const char* boxName)
