@@ -51,10 +51,12 @@ private:
             return VARIANT(result);
         }
         // Whole operands: a result beyond the Integer range widens (exactly, as the
-        // operands are small) instead of failing.
-        if (result < -32768.0 || result > 32767.0)
-            return VARIANT(result);
-        return VARIANT(static_cast<Integer>(result));
+        // operands are small) instead of failing. Within it the double already
+        // holds the Integer exactly; only the type changes.
+        VARIANT whole(result);
+        if (result >= -32768.0 && result <= 32767.0)
+            whole.type_ = Type::Integer;
+        return whole;
     }
 
     Type type_ = Type::Empty;

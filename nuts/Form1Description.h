@@ -1,0 +1,9 @@
+#pragma once
+
+#include "FormDescription.h"
+
+namespace nuts {
+
+extern const FormDescription Form1Description;
+
+}  // namespace nuts
