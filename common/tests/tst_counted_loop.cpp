@@ -155,6 +155,7 @@ void CountedLoopTest::longLoopPastTheIntegerRange()
     for (CountedLoop loop(counter, integer(0), VARIANT(100000.0), integer(1)); loop.running(); loop.next()) {
         inOrder = inOrder && counter.toDouble() == expected;
         expected += 1;
+        QVERIFY(expected <= 100001.0);
     }
     QVERIFY(inOrder);
     QCOMPARE(expected, 100001.0);
