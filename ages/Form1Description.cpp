@@ -4,10 +4,9 @@ namespace ages {
 
 namespace {
 
+using namespace ControlKinds;
+
 const FontSpec small{"MS Sans Serif", 8.25, 204};
-constexpr auto Label = ControlKind::Label;
-constexpr auto TextBox = ControlKind::TextBox;
-constexpr auto CommandButton = ControlKind::CommandButton;
 
 }  // namespace
 

@@ -29,6 +29,14 @@ enum class SystemColour {
 
 enum class ControlKind { Label, TextBox, CommandButton, Image };
 
+// The kind column of a form table, spelled as the kinds are named.
+namespace ControlKinds {
+inline constexpr ControlKind Label = ControlKind::Label;
+inline constexpr ControlKind TextBox = ControlKind::TextBox;
+inline constexpr ControlKind CommandButton = ControlKind::CommandButton;
+inline constexpr ControlKind Image = ControlKind::Image;
+}  // namespace ControlKinds
+
 struct ControlDescription {
     ControlKind kind;
     const char* name;

@@ -4,12 +4,10 @@ namespace nuts {
 
 namespace {
 
+using namespace ControlKinds;
+
 const FontSpec small{"MS Sans Serif", 8.25, 204};
 const FontSpec statement{"MS Sans Serif", 13.5, 204};
-constexpr auto Label = ControlKind::Label;
-constexpr auto TextBox = ControlKind::TextBox;
-constexpr auto CommandButton = ControlKind::CommandButton;
-constexpr auto Image = ControlKind::Image;
 
 }  // namespace
 

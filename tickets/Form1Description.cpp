@@ -4,11 +4,9 @@ namespace tickets {
 
 namespace {
 
+using namespace ControlKinds;
+
 const FontSpec small{"MS Sans Serif", 8.25, 204};
-constexpr auto Label = ControlKind::Label;
-constexpr auto TextBox = ControlKind::TextBox;
-constexpr auto CommandButton = ControlKind::CommandButton;
-constexpr auto Image = ControlKind::Image;
 
 }  // namespace
 
