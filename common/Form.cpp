@@ -159,6 +159,11 @@ void Form::onClick(const char* buttonName, std::function<void()> handler)
 
 void Form::PrintLine(std::initializer_list<PrintItem> items)
 {
+    // No window is taller than QWIDGETSIZE_MAX, so a line below that can never be
+    // seen: it is not kept, and the text position stops there instead of running
+    // out of the int range after some hundred million lines.
+    if (textPositionY_ > QWIDGETSIZE_MAX)
+        return;
     QString text;
     for (const PrintItem& item : items)
         text += item.text();
@@ -183,7 +188,10 @@ void Form::drawLines(QPainter& painter, const QRegion& clip, bool kept) const
     painter.setFont(font());
     painter.setPen(foreColour_);
     const int ascent = QFontMetrics(font()).ascent();
+    const int clipBottom = clip.boundingRect().bottom();
     for (const DrawnLine& line : lines_) {
+        if (line.bounds.top() > clipBottom)
+            break;  // the lines only go down
         if (!clip.intersects(line.bounds))
             continue;
         if (kept || line.erased.isEmpty()) {
