@@ -23,10 +23,10 @@ const QStringList& sansSerifStandIns()
     return families;
 }
 
-QString familyFor(const FontSpec& spec)
+QString familyFor(const FontSpec& wanted)
 {
-    const QString named = QString::fromUtf8(spec.name);
-    const QStringList available = QFontDatabase::families(writingSystemOf(spec.charset));
+    const QString named = QString::fromUtf8(wanted.name);
+    const QStringList available = QFontDatabase::families(writingSystemOf(wanted.charset));
     if (available.contains(named, Qt::CaseInsensitive))
         return named;
     if (named.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0) {
@@ -40,13 +40,13 @@ QString familyFor(const FontSpec& spec)
 
 }  // namespace
 
-QFont FontFrom(const FontSpec& spec)
+QFont FontFrom(const FontSpec& wanted)
 {
-    QFont font(familyFor(spec));
-    font.setPixelSize(static_cast<int>(std::lround(spec.points * PixelsPerPoint)));
-    font.setWeight(static_cast<QFont::Weight>(spec.weight));  // both scales run 100..900, 400 normal
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
-    font.setStrikeOut(spec.strikethrough);
+    QFont font(familyFor(wanted));
+    font.setPixelSize(static_cast<int>(std::lround(wanted.points * PixelsPerPoint)));
+    font.setWeight(static_cast<QFont::Weight>(wanted.weight));  // both scales run 100..900, 400 normal
+    font.setItalic(wanted.italic);
+    font.setUnderline(wanted.underline);
+    font.setStrikeOut(wanted.strikethrough);
     return font;
 }
