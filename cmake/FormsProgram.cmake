@@ -1,9 +1,10 @@
 # add_form_program(NAME SOURCES... PICTURES...): one of the programs.
 #
 # Its window, values and handlers go into the library NAME_form, which its tests
-# link too; the executable NAME holds only main.cpp. The pictures (paths below
-# the program's picture/ folder) and the three icons of icons/ are embedded, so
-# the program reads no file at run time.
+# (tests/) link too; the executable NAME holds only main.cpp. The pictures (paths
+# below the program's picture/ folder) and the three icons of icons/ are
+# embedded, so the program reads no file at run time; NAME.desktop is its
+# desktop entry.
 function(add_form_program name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;PICTURES")
     set(library ${name}_form)
@@ -24,11 +25,9 @@ function(add_form_program name)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME ${name}.png)
     endforeach()
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${name}.desktop)
-        install(FILES ${name}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-    endif()
+    install(FILES ${name}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
-    if(BUILD_TESTING AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/CMakeLists.txt)
+    if(BUILD_TESTING)
         add_subdirectory(tests)
     endif()
 endfunction()
