@@ -35,23 +35,7 @@ int AgesWindow::lineHeight() const
     return QFontMetrics(form_.font()).height();
 }
 
-QString typed(const VARIANT& value)
-{
-    const QString number = QString::number(value.toDouble(), 'g', 17);
-    switch (value.type()) {
-    case VARIANT::Type::Empty:
-        return QStringLiteral("Empty");
-    case VARIANT::Type::Integer:
-        return QStringLiteral("Integer ") + number;
-    case VARIANT::Type::Double:
-        return QStringLiteral("Double ") + number;
-    case VARIANT::Type::Boolean:
-        return QStringLiteral("Boolean ") + number;
-    }
-    return QString();
-}
-
 QString typedDouble(double value)
 {
-    return typed(VARIANT(value));
+    return Described(VARIANT(value));
 }

@@ -3,6 +3,7 @@
 #include "Form1.h"
 #include "FormProbe.h"
 #include "Variant.h"
+#include "VariantText.h"
 
 #include <QImage>
 #include <QString>
@@ -39,7 +40,5 @@ private:
     bool shown_;
 };
 
-// A value with its type, as "Double 15", "Integer 3" or "Empty", so that a
-// comparison shows both.
-QString typed(const VARIANT& value);
+// A Double as Described shows it: what solve leaves in a value read from a box.
 QString typedDouble(double value);

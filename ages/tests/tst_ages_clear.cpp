@@ -34,9 +34,9 @@ void AgesClearTest::clearOnAFreshWindowChangesNothing()
     for (const char* name : boxNames)
         QCOMPARE(FormProbe::textOf(window.form(), name), QString());
     QCOMPARE(int(window.form().years), 0);
-    QCOMPARE(typed(window.form().daughterAge), QStringLiteral("Empty"));
-    QCOMPARE(typed(window.form().motherAge), QStringLiteral("Empty"));
-    QCOMPARE(typed(window.form().ratio), QStringLiteral("Empty"));
+    QCOMPARE(Described(window.form().daughterAge), QStringLiteral("Empty"));
+    QCOMPARE(Described(window.form().motherAge), QStringLiteral("Empty"));
+    QCOMPARE(Described(window.form().ratio), QStringLiteral("Empty"));
     QCOMPARE(window.form().printedLines(), QStringList());
     QCOMPARE(window.form().textPositionY(), 0);
     QVERIFY(!FormProbe::differ(before, window.image(), aboveTheButtons(window)));
@@ -64,9 +64,9 @@ void AgesClearTest::clearEmptiesTheBoxesInOrder()
     // Solve right after reads 0 from each box.
     FormProbe::click(window.form(), "Command1");
     QCOMPARE(window.form().printedLines(), QStringList{"Через 0 лет дочери будет 0 лет, а матери 0 лет"});
-    QCOMPARE(typed(window.form().daughterAge), typedDouble(0));
-    QCOMPARE(typed(window.form().motherAge), typedDouble(0));
-    QCOMPARE(typed(window.form().ratio), typedDouble(0));
+    QCOMPARE(Described(window.form().daughterAge), typedDouble(0));
+    QCOMPARE(Described(window.form().motherAge), typedDouble(0));
+    QCOMPARE(Described(window.form().ratio), typedDouble(0));
 }
 
 void AgesClearTest::clearAfterAnAnswerKeepsTheAgesAndTheLine()
@@ -81,9 +81,9 @@ void AgesClearTest::clearAfterAnAnswerKeepsTheAgesAndTheLine()
     for (const char* name : boxNames)
         QCOMPARE(FormProbe::textOf(window.form(), name), QString());
     QCOMPARE(int(window.form().years), 0);
-    QCOMPARE(typed(window.form().daughterAge), typedDouble(15));
-    QCOMPARE(typed(window.form().motherAge), typedDouble(45));
-    QCOMPARE(typed(window.form().ratio), typedDouble(3));
+    QCOMPARE(Described(window.form().daughterAge), typedDouble(15));
+    QCOMPARE(Described(window.form().motherAge), typedDouble(45));
+    QCOMPARE(Described(window.form().ratio), typedDouble(3));
     const QString answer = QStringLiteral("Через 7 лет дочери будет 15 лет, а матери 45 лет");
     QCOMPARE(window.form().printedLines(), QStringList{answer});
     QCOMPARE(window.form().textPositionY(), window.lineHeight());

@@ -95,9 +95,9 @@ void AgesSolveTest::solveDrawsOneLine()
     QCOMPARE(FormProbe::textOf(window.form(), "Text3"), ratio);
 
     QCOMPARE(int(window.form().years), years);
-    QCOMPARE(typed(window.form().daughterAge), typedDouble(daughterAge));
-    QCOMPARE(typed(window.form().motherAge), typedDouble(motherAge));
-    QCOMPARE(typed(window.form().ratio), typedDouble(ratioRead));
+    QCOMPARE(Described(window.form().daughterAge), typedDouble(daughterAge));
+    QCOMPARE(Described(window.form().motherAge), typedDouble(motherAge));
+    QCOMPARE(Described(window.form().ratio), typedDouble(ratioRead));
 }
 
 void AgesSolveTest::secondSolveDrawsBelowTheFirst_data()

@@ -1,5 +1,6 @@
 #include "CountedLoop.h"
 #include "Variant.h"
+#include "VariantText.h"
 
 #include <QList>
 #include <QTest>
@@ -12,21 +13,6 @@ namespace {
 VARIANT integer(int value)
 {
     return VARIANT(static_cast<Integer>(value));
-}
-
-const char* typeName(VARIANT::Type type)
-{
-    switch (type) {
-    case VARIANT::Type::Empty:
-        return "Empty";
-    case VARIANT::Type::Integer:
-        return "Integer";
-    case VARIANT::Type::Double:
-        return "Double";
-    case VARIANT::Type::Boolean:
-        return "Boolean";
-    }
-    Q_UNREACHABLE();
 }
 
 // Enough for every table row; a loop that never ends stops here and fails.
@@ -95,7 +81,7 @@ void CountedLoopTest::passesWhileTheCounterIsNotAboveTheBound()
     }
     QCOMPARE(seen, passes);
     QCOMPARE(counter.toDouble(), after);
-    QCOMPARE(typeName(counter.type()), typeName(afterType));
+    QCOMPARE(TypeName(counter.type()), TypeName(afterType));
 }
 
 void CountedLoopTest::boundIsCopiedOnce()
@@ -138,10 +124,10 @@ void CountedLoopTest::counterCrossing32767WidensWithoutFailing()
         QVERIFY(seen.size() <= passLimit);
     }
     QCOMPARE(seen, (QList<double>{32766, 32767, 32768, 32769}));
-    QCOMPARE(typeName(types[0]), "Integer");
-    QCOMPARE(typeName(types[1]), "Integer");
-    QCOMPARE(typeName(types[2]), "Double");
-    QCOMPARE(typeName(types[3]), "Double");
+    QCOMPARE(TypeName(types[0]), QStringLiteral("Integer"));
+    QCOMPARE(TypeName(types[1]), QStringLiteral("Integer"));
+    QCOMPARE(TypeName(types[2]), QStringLiteral("Double"));
+    QCOMPARE(TypeName(types[3]), QStringLiteral("Double"));
     QCOMPARE(counter.toDouble(), 32770.0);
 }
 

@@ -1,5 +1,6 @@
 #include "RuntimeError.h"
 #include "Variant.h"
+#include "VariantText.h"
 
 #include <QTest>
 
@@ -21,21 +22,6 @@ VARIANT applied(Operation operation, const VARIANT& a, const VARIANT& b)
         return a - b;
     case Operation::Multiply:
         return a * b;
-    }
-    Q_UNREACHABLE();
-}
-
-QString typeName(VARIANT::Type type)
-{
-    switch (type) {
-    case VARIANT::Type::Empty:
-        return QStringLiteral("Empty");
-    case VARIANT::Type::Integer:
-        return QStringLiteral("Integer");
-    case VARIANT::Type::Double:
-        return QStringLiteral("Double");
-    case VARIANT::Type::Boolean:
-        return QStringLiteral("Boolean");
     }
     Q_UNREACHABLE();
 }
@@ -102,7 +88,7 @@ void VariantTest::constructionGivesTheType()
     QFETCH(VARIANT, value);
     QFETCH(VARIANT::Type, type);
     QFETCH(double, number);
-    QCOMPARE(typeName(value.type()), typeName(type));
+    QCOMPARE(TypeName(value.type()), TypeName(type));
     COMPARE_EXACTLY(value.toDouble(), number);
 }
 
@@ -179,7 +165,7 @@ void VariantTest::arithmetic()
     QFETCH(double, result);
 
     const VARIANT outcome = applied(operation, a, b);
-    QCOMPARE(typeName(outcome.type()), typeName(type));
+    QCOMPARE(TypeName(outcome.type()), TypeName(type));
     COMPARE_EXACTLY(outcome.toDouble(), result);
 }
 
@@ -218,7 +204,7 @@ void VariantTest::widenedSumsStayExactAcrossManySteps()
     VARIANT sum = integer(32000);
     for (int step = 0; step < 100'000; ++step)
         sum = sum + integer(1);
-    QCOMPARE(typeName(sum.type()), typeName(VARIANT::Type::Double));
+    QCOMPARE(TypeName(sum.type()), TypeName(VARIANT::Type::Double));
     COMPARE_EXACTLY(sum.toDouble(), 132000.0);
 
     VARIANT product = integer(1);
@@ -270,7 +256,7 @@ void VariantTest::comparison()
     QCOMPARE(a > b, greater);
 
     const VARIANT built = Equality(a, b);
-    QCOMPARE(typeName(built.type()), typeName(VARIANT::Type::Boolean));
+    QCOMPARE(TypeName(built.type()), TypeName(VARIANT::Type::Boolean));
     COMPARE_EXACTLY(built.toDouble(), equal ? -1.0 : 0.0);
     QCOMPARE(built.holds(), equal);
 }
@@ -294,7 +280,7 @@ void VariantTest::andOfBooleans()
     QFETCH(bool, result);
 
     const VARIANT both = And(a, b);
-    QCOMPARE(typeName(both.type()), typeName(VARIANT::Type::Boolean));
+    QCOMPARE(TypeName(both.type()), TypeName(VARIANT::Type::Boolean));
     COMPARE_EXACTLY(both.toDouble(), result ? -1.0 : 0.0);
     QCOMPARE(both.holds(), result);
 }

@@ -1,5 +1,6 @@
 #include "Form1.h"
 #include "FormProbe.h"
+#include "VariantText.h"
 
 #include <QElapsedTimer>
 #include <QFontMetrics>
@@ -17,31 +18,16 @@ const QString noSolution = QStringLiteral("Задача не имеет реше
 const QStringList noMatch{noMatchLine, noSolution};
 
 // A value as a test can compare it: its kind and its number.
-QString describe(const VARIANT& value)
-{
-    switch (value.type()) {
-    case VARIANT::Type::Empty:
-        return QStringLiteral("Empty");
-    case VARIANT::Type::Integer:
-        return QStringLiteral("Integer %1").arg(value.toDouble(), 0, 'g', 17);
-    case VARIANT::Type::Double:
-        return QStringLiteral("Double %1").arg(value.toDouble(), 0, 'g', 17);
-    case VARIANT::Type::Boolean:
-        return QStringLiteral("Boolean %1").arg(value.toDouble());
-    }
-    return QString();
-}
-
 QString countersOf(const nuts::Form1& form)
 {
-    return describe(form.boy1) + ", " + describe(form.boy2) + ", " + describe(form.boy3);
+    return Described(form.boy1) + ", " + Described(form.boy2) + ", " + Described(form.boy3);
 }
 
 // Every form-level value, in the declared order.
 QString values(const nuts::Form1& form)
 {
-    return QStringList{describe(form.pair1), describe(form.pair2), describe(form.pair3), countersOf(form),
-                       describe(form.pairSum), QString::number(form.total)}
+    return QStringList{Described(form.pair1), Described(form.pair2), Described(form.pair3), countersOf(form),
+                       Described(form.pairSum), QString::number(form.total)}
         .join("; ");
 }
 
