@@ -86,8 +86,10 @@ Form::Form(const FormDescription& description)
     // When a covered window is uncovered, Qt may show its stored copy of the
     // window again without painting it anew, which would keep drawn text that the
     // window does not keep. The window system's expose events say what it repaints.
-    create();
-    windowHandle()->installEventFilter(this);
+    if (!drawingKept_) {
+        create();
+        windowHandle()->installEventFilter(this);
+    }
 }
 
 void Form::addControl(const ControlDescription& description, const QFont& windowFont)
@@ -183,7 +185,7 @@ QStringList Form::printedLines() const
     return texts;
 }
 
-void Form::drawLines(QPainter& painter, const QRegion& clip, bool kept) const
+void Form::drawLines(QPainter& painter, const QRegion& clip) const
 {
     painter.setFont(font());
     painter.setPen(foreColour_);
@@ -194,7 +196,7 @@ void Form::drawLines(QPainter& painter, const QRegion& clip, bool kept) const
             break;  // the lines only go down
         if (!clip.intersects(line.bounds))
             continue;
-        if (kept || line.erased.isEmpty()) {
+        if (line.erased.isEmpty()) {
             painter.setClipping(false);
         } else {
             painter.setClipRegion(QRegion(line.bounds) - line.erased);
@@ -210,7 +212,7 @@ void Form::paintEvent(QPaintEvent* event)
     painter.fillRect(rect(), backColour_);
     painter.drawPixmap(0, 0, picture_);
     if (drawingKept_)
-        drawLines(painter, event->region(), true);
+        drawLines(painter, event->region());
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
         if (it->kind == ControlKind::Image) {
             painter.save();
@@ -227,12 +229,12 @@ void Form::paintEvent(QPaintEvent* event)
         }
     }
     if (!drawingKept_)
-        drawLines(painter, event->region(), false);
+        drawLines(painter, event->region());
 }
 
 void Form::eraseUnkeptText(const QRegion& exposed)
 {
-    if (drawingKept_ || exposed.isEmpty())
+    if (exposed.isEmpty())
         return;
     bool erasedAny = false;
     for (DrawnLine& line : lines_) {

@@ -68,7 +68,7 @@ private:
     void addControl(const ControlDescription& description, const QFont& windowFont);
     void arrangeTabOrder();
     void eraseUnkeptText(const QRegion& exposed);
-    void drawLines(QPainter& painter, const QRegion& clip, bool kept) const;
+    void drawLines(QPainter& painter, const QRegion& clip) const;
 
     QColor foreColour_;
     QColor backColour_;
