@@ -7,6 +7,7 @@
 // FORMS_SCREENSHOTS.
 
 #include "Fonts.h"
+#include "FormProbe.h"
 
 #include <QApplication>
 #include <QDir>
@@ -213,18 +214,7 @@ QRect changedPixels(const QImage& a, const QImage& b, const QRect& area)
 
 bool same(const QImage& a, const QImage& b, const QRect& area)
 {
-    return changedPixels(a, b, area).isEmpty();
-}
-
-int pixelsOf(const QImage& image, const QRect& area, QRgb colour)
-{
-    int count = 0;
-    const QRect inside = area.intersected(image.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            count += image.pixel(x, y) == colour;
-    }
-    return count;
+    return !FormProbe::differ(a, b, area);
 }
 
 bool allOf(const QImage& image, QRgb colour)
@@ -415,7 +405,8 @@ void DisplayTest::checkAnswerLines(const QImage& before, const QImage& after)
         QVERIFY2(std::abs(ink.right() + 1 - width) <= 4,
                  qPrintable(QStringLiteral("\"%1\" is %2 pixels wide, drawn %3").arg(text).arg(width).arg(ink.right() + 1)));
         // The glyphs' stems are drawn in the full colour, not only blended into it.
-        const int inColour = pixelsOf(after, rows, program_->foreColour) - pixelsOf(before, rows, program_->foreColour);
+        const int inColour = FormProbe::pixelsOf(after, rows, program_->foreColour) -
+                             FormProbe::pixelsOf(before, rows, program_->foreColour);
         QVERIFY2(inColour >= 2 * text.size(), qPrintable(QStringLiteral("\"%1\" is not drawn in %2 (%3 pixels more)")
                                                              .arg(text, QColor(program_->foreColour).name()).arg(inColour)));
         ++line;

@@ -85,6 +85,17 @@ bool differ(const QImage& a, const QImage& b, const QRect& area)
     return false;
 }
 
+int pixelsOf(const QImage& image, const QRect& area, QRgb colour)
+{
+    int count = 0;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            count += image.pixel(x, y) == colour;
+    }
+    return count;
+}
+
 bool captionFits(const Form::Control& label)
 {
     const QRect needed = QFontMetrics(label.font).boundingRect(

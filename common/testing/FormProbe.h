@@ -33,6 +33,8 @@ void expose(Form& form, const QRect& area);
 QImage shown(Form& form);
 // Whether two images differ anywhere inside the area.
 bool differ(const QImage& a, const QImage& b, const QRect& area);
+// How many pixels inside the area have exactly that colour.
+int pixelsOf(const QImage& image, const QRect& area, QRgb colour);
 
 // Whether a label's caption, wrapped between words, fits its box.
 bool captionFits(const Form::Control& label);

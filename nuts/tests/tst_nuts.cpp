@@ -91,16 +91,6 @@ int lineHeight(const Form& form)
     return QFontMetrics(form.font()).height();
 }
 
-int pixelsOfColour(const QImage& image, const QRect& area, QRgb colour)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += image.pixel(x, y) == colour;
-    }
-    return count;
-}
-
 }  // namespace
 
 class NutsTest : public QObject {
@@ -531,9 +521,9 @@ void NutsTest::answersAreDrawnInTheForeColour()
     const QColor fore = form.palette().color(QPalette::HighlightedText);
     QCOMPARE(form.foreColour(), fore);
     const QRect answer(0, 0, QFontMetrics(form.font()).horizontalAdvance(matchLine18), lineHeight(form));
-    const int before = pixelsOfColour(FormProbe::shown(form), answer, fore.rgb());
+    const int before = FormProbe::pixelsOf(FormProbe::shown(form), answer, fore.rgb());
     solve(form, "11", "12", "13");
-    const int after = pixelsOfColour(FormProbe::shown(form), answer, fore.rgb());
+    const int after = FormProbe::pixelsOf(FormProbe::shown(form), answer, fore.rgb());
     QVERIFY2(after > before + 100, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
 }
 
