@@ -86,10 +86,9 @@ Form::Form(const FormDescription& description)
     // When a covered window is uncovered, Qt may show its stored copy of the
     // window again without painting it anew, which would keep drawn text that the
     // window does not keep. The window system's expose events say what it repaints.
-    if (!drawingKept_) {
-        create();
+    create();
+    if (!drawingKept_)
         windowHandle()->installEventFilter(this);
-    }
 }
 
 void Form::addControl(const ControlDescription& description, const QFont& windowFont)
